@@ -1,0 +1,146 @@
+// Formatted printing: each message is formatted whole into a fixed buffer
+// and handed to an output in one write.
+#ifndef NAME_SEARCH_PLATFORM_PRINT_HPP
+#define NAME_SEARCH_PLATFORM_PRINT_HPP
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+namespace platform {
+
+using text = std::string_view;       // UTF-8 bytes and their length
+using texts = std::span<const text>; // an ordered list of texts
+
+// Where formatted bytes go.
+class output {
+public:
+    // True only when every byte was taken.
+    virtual bool write(std::string_view bytes) = 0;
+
+protected:
+    ~output() = default;
+};
+
+// One argument as the verbs see it: %s takes a text, %d an integer,
+// %q a text or a list of texts.
+struct arg {
+    enum class kind : unsigned char { text, texts, integer };
+
+    constexpr arg(text value) noexcept : type(kind::text), one(value) {}
+    constexpr arg(texts value) noexcept : type(kind::texts), many(value) {}
+    constexpr arg(std::intmax_t value) noexcept : type(kind::integer), number(value) {}
+
+    kind type;
+    union {
+        text one;
+        texts many;
+        std::intmax_t number;
+    };
+};
+
+template <class T>
+consteval arg::kind kind_of()
+{
+    if constexpr (std::signed_integral<T>)
+        return arg::kind::integer;
+    else if constexpr (std::is_convertible_v<const T&, text>)
+        return arg::kind::text;
+    else {
+        static_assert(std::is_convertible_v<const T&, texts>,
+                      "print takes texts, lists of texts and signed integers");
+        return arg::kind::texts;
+    }
+}
+
+template <class T>
+constexpr arg make_arg(const T& value) noexcept
+{
+    if constexpr (kind_of<T>() == arg::kind::integer)
+        return arg(static_cast<std::intmax_t>(value));
+    else if constexpr (kind_of<T>() == arg::kind::text)
+        return arg(text(value));
+    else
+        return arg(texts(value));
+}
+
+// Not constexpr: reaching it while checking a format stops the build there.
+void format_error(const char* why);
+
+// A format checked against its arguments when the program is built.
+template <class... Args>
+class format_string {
+public:
+    template <class S>
+        requires std::is_convertible_v<const S&, std::string_view>
+    consteval format_string(const S& format) : text_(format)
+    {
+        constexpr std::array<arg::kind, sizeof...(Args)> kinds{kind_of<std::remove_cvref_t<Args>>()...};
+        std::size_t next = 0;
+        for (std::size_t at = 0; at < text_.size(); ++at) {
+            if (text_[at] != '%')
+                continue;
+            if (++at == text_.size())
+                format_error("a format must not end in a lone '%'");
+            if (next == kinds.size())
+                format_error("more verbs than arguments");
+            const arg::kind given = kinds[next++];
+            switch (text_[at]) {
+            case 's':
+                if (given != arg::kind::text)
+                    format_error("%s takes a text");
+                break;
+            case 'd':
+                if (given != arg::kind::integer)
+                    format_error("%d takes a signed integer");
+                break;
+            case 'q':
+                if (given == arg::kind::integer)
+                    format_error("%q takes a text or a list of texts");
+                break;
+            default:
+                format_error("the verbs are %s, %d and %q");
+            }
+        }
+        if (next != kinds.size())
+            format_error("more arguments than verbs");
+    }
+
+    constexpr std::string_view get() const noexcept { return text_; }
+
+private:
+    std::string_view text_;
+};
+
+// Prints messages to one output. The first failed write is remembered and
+// ends all writing, so what reached the output is always a prefix of what
+// was meant to.
+class printer {
+public:
+    explicit printer(output& out) noexcept : out_(out) {}
+
+    template <class... Args>
+    void print(format_string<std::type_identity_t<Args>...> format, const Args&... args)
+    {
+        const std::array<arg, sizeof...(Args)> list{make_arg(args)...};
+        vprint(format.get(), list);
+    }
+
+    // Unchecked: a verb without a fitting argument, and a lone '%',
+    // are printed as they stand.
+    void vprint(std::string_view format, std::span<const arg> args);
+
+    bool failed() const noexcept { return failed_; }
+
+private:
+    output& out_;
+    bool failed_ = false;
+};
+
+} // namespace platform
+
+#endif

@@ -1,0 +1,67 @@
+#include "../standard_output.hpp"
+
+#include <windows.h>
+
+#include "../utf8.hpp"
+
+namespace platform {
+namespace {
+
+// A pipe or a file takes the UTF-8 bytes unchanged.
+bool write_bytes(HANDLE handle, std::string_view bytes) noexcept
+{
+    while (!bytes.empty()) {
+        const auto size = static_cast<DWORD>(bytes.size() < MAXDWORD ? bytes.size() : MAXDWORD);
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.data(), size, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// A console shows UTF-16 whatever its code page, so the text goes to it
+// as UTF-16, in pieces that hold whole characters.
+bool write_console(HANDLE handle, std::string_view bytes) noexcept
+{
+    constexpr std::size_t piece = 2048; // UTF-8 bytes; never more UTF-16 units than bytes
+    wchar_t wide[piece];
+    while (!bytes.empty()) {
+        const std::size_t size = utf8::complete_prefix(bytes.substr(0, piece));
+        const int units = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(size), wide, piece);
+        if (units <= 0)
+            return false;
+        for (const wchar_t* rest = wide; rest != wide + units;) {
+            DWORD written = 0;
+            if (!WriteConsoleW(handle, rest, static_cast<DWORD>(wide + units - rest), &written, nullptr) ||
+                written == 0)
+                return false;
+            rest += written;
+        }
+        bytes.remove_prefix(size);
+    }
+    return true;
+}
+
+class windows_output final : public output {
+public:
+    bool write(std::string_view bytes) override
+    {
+        const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+        if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+            return false;
+        DWORD mode = 0;
+        return GetConsoleMode(handle, &mode) ? write_console(handle, bytes) : write_bytes(handle, bytes);
+    }
+};
+
+windows_output out;
+
+} // namespace
+
+output& standard_output() noexcept
+{
+    return out;
+}
+
+} // namespace platform

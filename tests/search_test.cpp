@@ -1,0 +1,99 @@
+#include "search.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "recording_output.hpp"
+
+namespace {
+
+using platform::text;
+
+struct walk_case {
+    const char* name;
+    std::vector<text> files;
+    text target;
+    std::string output;
+};
+
+std::string searched(const walk_case& c)
+{
+    recording_output out;
+    platform::printer printer(out);
+    search(printer, c.files, c.target);
+    EXPECT_FALSE(printer.failed());
+    return out.all();
+}
+
+TEST(Search, AnnouncesThenReportsTheFirstEqualNameCountedFromOne)
+{
+    const walk_case cases[] = {
+        {"the program's own list",
+         {"Test.conf", "util.go", "Makefile", "misc.go", "main.go"},
+         "Makefile",
+         "Поиск значения \"Makefile\" в срезе [\"Test.conf\" \"util.go\" \"Makefile\" \"misc.go\" \"main.go\"]\n"
+         "Результат поиска: \"Makefile\" в срезе files на позиции [3]\n"},
+        {"first of several equal names",
+         {"a", "x", "x"},
+         "x",
+         "Поиск значения \"x\" в срезе [\"a\" \"x\" \"x\"]\n"
+         "Результат поиска: \"x\" в срезе files на позиции [2]\n"},
+        {"first element",
+         {"Makefile"},
+         "Makefile",
+         "Поиск значения \"Makefile\" в срезе [\"Makefile\"]\n"
+         "Результат поиска: \"Makefile\" в срезе files на позиции [1]\n"},
+        {"empty name",
+         {"a", ""},
+         "",
+         "Поиск значения \"\" в срезе [\"a\" \"\"]\n"
+         "Результат поиска: \"\" в срезе files на позиции [2]\n"},
+        {"Cyrillic name",
+         {"файл", "сборка"},
+         "сборка",
+         "Поиск значения \"сборка\" в срезе [\"файл\" \"сборка\"]\n"
+         "Результат поиска: \"сборка\" в срезе files на позиции [2]\n"},
+    };
+    for (const walk_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(searched(c), c.output);
+    }
+}
+
+TEST(Search, AnnouncesAloneWhenNoNameIsExactlyEqual)
+{
+    const walk_case cases[] = {
+        {"letter case", {"makefile", "MAKEFILE"}, "Makefile",
+         "Поиск значения \"Makefile\" в срезе [\"makefile\" \"MAKEFILE\"]\n"},
+        {"one byte", {"Makefilf", "Nakefile"}, "Makefile",
+         "Поиск значения \"Makefile\" в срезе [\"Makefilf\" \"Nakefile\"]\n"},
+        {"a blank at either end", {" Makefile", "Makefile "}, "Makefile",
+         "Поиск значения \"Makefile\" в срезе [\" Makefile\" \"Makefile \"]\n"},
+        {"prefix and extension", {"Make", "Makefile.am"}, "Makefile",
+         "Поиск значения \"Makefile\" в срезе [\"Make\" \"Makefile.am\"]\n"},
+        {"empty list", {}, "Makefile", "Поиск значения \"Makefile\" в срезе []\n"},
+    };
+    for (const walk_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(searched(c), c.output);
+    }
+}
+
+TEST(Search, WalksOnWhenTheOutputFails)
+{
+    const text files[] = {"Test.conf", "util.go", "Makefile"};
+    recording_output out;
+    out.refuse_from = 0;
+    platform::printer printer(out);
+
+    search(printer, files, "Makefile");
+
+    // Both lines were printed; the failure of the first ended the writing.
+    EXPECT_EQ(out.attempts, 1U);
+    EXPECT_TRUE(printer.failed());
+}
+
+} // namespace
