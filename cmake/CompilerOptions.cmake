@@ -19,7 +19,11 @@ endif()
 # as fast as a C program.
 add_library(lean_options INTERFACE)
 target_link_libraries(lean_options INTERFACE project_options)
-target_compile_options(lean_options INTERFACE -fno-exceptions -fno-rtti)
+target_compile_options(lean_options INTERFACE -fno-exceptions)
+# The sanitizers' check of virtual calls needs the type information.
+if(NOT NAME_SEARCH_SANITIZE)
+    target_compile_options(lean_options INTERFACE -fno-rtti)
+endif()
 if(NOT WIN32)
     target_link_options(lean_options INTERFACE -Wl,--as-needed)
 endif()
