@@ -3,6 +3,7 @@
 #ifndef NAME_SEARCH_SEARCH_HPP
 #define NAME_SEARCH_SEARCH_HPP
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -15,9 +16,9 @@ inline void search(platform::printer& out, platform::texts files, platform::text
     const std::ptrdiff_t count = std::ssize(files);
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const platform::text file = files[static_cast<std::size_t>(i)];
-        // Equal texts have equal lengths: the bytes are compared only then,
-        // exactly, with letter case counting.
-        if (file.size() == target.size() && file == target) {
+        // Lengths first; the bytes only when those match, exactly, so that
+        // letter case counts.
+        if (file.size() == target.size() && std::equal(file.begin(), file.end(), target.begin())) {
             out.print("Результат поиска: \"%s\" в срезе files на позиции [%d]\n", file, i + 1);
             return;
         }

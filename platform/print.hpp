@@ -31,9 +31,9 @@ protected:
 struct arg {
     enum class kind : unsigned char { text, texts, integer };
 
-    constexpr arg(text value) noexcept : type(kind::text), one(value) {}
-    constexpr arg(texts value) noexcept : type(kind::texts), many(value) {}
-    constexpr arg(std::intmax_t value) noexcept : type(kind::integer), number(value) {}
+    constexpr explicit arg(text value) noexcept : type(kind::text), one(value) {}
+    constexpr explicit arg(texts value) noexcept : type(kind::texts), many(value) {}
+    constexpr explicit arg(std::intmax_t value) noexcept : type(kind::integer), number(value) {}
 
     kind type;
     union {
@@ -42,6 +42,8 @@ struct arg {
         std::intmax_t number;
     };
 };
+
+namespace detail {
 
 template <class T>
 consteval arg::kind kind_of()
@@ -71,6 +73,8 @@ constexpr arg make_arg(const T& value) noexcept
 // Not constexpr: reaching it while checking a format stops the build there.
 void format_error(const char* why);
 
+} // namespace detail
+
 // A format checked against its arguments when the program is built.
 template <class... Args>
 class format_string {
@@ -79,7 +83,8 @@ public:
         requires std::is_convertible_v<const S&, std::string_view>
     consteval format_string(const S& format) : text_(format)
     {
-        constexpr std::array<arg::kind, sizeof...(Args)> kinds{kind_of<std::remove_cvref_t<Args>>()...};
+        using detail::format_error;
+        constexpr std::array<arg::kind, sizeof...(Args)> kinds{detail::kind_of<std::remove_cvref_t<Args>>()...};
         std::size_t next = 0;
         for (std::size_t at = 0; at < text_.size(); ++at) {
             if (text_[at] != '%')
@@ -126,7 +131,7 @@ public:
     template <class... Args>
     void print(format_string<std::type_identity_t<Args>...> format, const Args&... args)
     {
-        const std::array<arg, sizeof...(Args)> list{make_arg(args)...};
+        const std::array<arg, sizeof...(Args)> list{detail::make_arg(args)...};
         vprint(format.get(), list);
     }
 

@@ -26,20 +26,20 @@ public:
     posix_output() noexcept
     {
         // A reader that went away must fail the write, not kill the process.
-        std::signal(SIGPIPE, SIG_IGN);
+        (void)std::signal(SIGPIPE, SIG_IGN);
     }
 
     bool write(std::string_view bytes) override
     {
         while (!bytes.empty()) {
             const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-            if (written > 0)
+            if (written > 0) {
                 bytes.remove_prefix(static_cast<std::size_t>(written));
-            else if (written < 0 && errno == EINTR)
                 continue;
-            else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_writable())
-                continue;
-            else
+            }
+            const bool again = written < 0 && (errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) &&
+                                                                 wait_until_writable()));
+            if (!again)
                 return false;
         }
         return true;
