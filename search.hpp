@@ -3,26 +3,27 @@
 #ifndef NAME_SEARCH_SEARCH_HPP
 #define NAME_SEARCH_SEARCH_HPP
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
 #include "platform/print.hpp"
 
-inline void search(platform::printer& out, platform::texts files, platform::text target)
+// Returns the position found, counted from 1, or 0 when no name is equal.
+inline std::ptrdiff_t search(platform::printer& out, platform::texts files, platform::text target)
 {
     out.print("Поиск значения \"%s\" в срезе %q\n", target, files);
 
     const std::ptrdiff_t count = std::ssize(files);
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const platform::text file = files[static_cast<std::size_t>(i)];
-        // Lengths first; the bytes only when those match, exactly, so that
-        // letter case counts.
-        if (file.size() == target.size() && std::equal(file.begin(), file.end(), target.begin())) {
+        // Equal texts: the lengths first, then every byte, so that letter
+        // case counts and nothing is trimmed.
+        if (file == target) {
             out.print("Результат поиска: \"%s\" в срезе files на позиции [%d]\n", file, i + 1);
-            return;
+            return i + 1;
         }
     }
+    return 0;
 }
 
 #endif

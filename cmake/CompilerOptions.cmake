@@ -6,8 +6,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 option(NAME_SEARCH_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
+# Warnings are errors in the presets (CMAKE_COMPILE_WARNING_AS_ERROR), not
+# here, so that a newer compiler's new warnings do not break a user's build.
 add_library(project_options INTERFACE)
-target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic)
 if(NAME_SEARCH_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(project_options INTERFACE ${sanitizers})
@@ -15,8 +17,8 @@ if(NAME_SEARCH_SANITIZE)
 endif()
 
 # The program needs neither exceptions nor run-time type information, and
-# on Linux links no C++ run-time library it does not call into: it starts
-# as fast as a C program.
+# on Linux links no library it does not call into: it starts as fast as a
+# C program.
 add_library(lean_options INTERFACE)
 target_link_libraries(lean_options INTERFACE project_options)
 target_compile_options(lean_options INTERFACE -fno-exceptions)
@@ -24,6 +26,6 @@ target_compile_options(lean_options INTERFACE -fno-exceptions)
 if(NOT NAME_SEARCH_SANITIZE)
     target_compile_options(lean_options INTERFACE -fno-rtti)
 endif()
-if(NOT WIN32)
-    target_link_options(lean_options INTERFACE -Wl,--as-needed)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_link_options(lean_options INTERFACE LINKER:--as-needed)
 endif()

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "utf8.hpp"
 
@@ -58,13 +59,13 @@ private:
     output& out_;
     bool& failed_;
     std::size_t used_ = 0;
-    char buffer_[4096];
+    char buffer_[message_buffer_size];
 };
 
 void put_decimal(message& out, std::intmax_t value) noexcept
 {
-    char digits[24]; // 19 digits and a sign for 64 bits
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    char digits[std::numeric_limits<std::intmax_t>::digits10 + 2]; // every digit and a sign
+    const auto result = std::to_chars(digits, digits + sizeof digits, value); // cannot fail: there is room
     out.put(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
 }
 
@@ -76,6 +77,13 @@ void put_hex(message& out, std::string_view prefix, unsigned value, int digits) 
         out.put(hex[(value >> shift) & 0xFU]);
 }
 
+// Whether a well-formed character of `length` bytes at the start of
+// `value` is one of the C1 controls, U+0080 to U+009F.
+bool is_c1_control(std::string_view value, std::size_t length) noexcept
+{
+    return length == 2 && static_cast<unsigned char>(value[0]) == 0xC2 && static_cast<unsigned char>(value[1]) < 0xA0;
+}
+
 // Length of the character that starts `value` when it is written as it
 // stands, or 0 when it takes an escape.
 std::size_t plain_length(std::string_view value) noexcept
@@ -84,8 +92,7 @@ std::size_t plain_length(std::string_view value) noexcept
     if (byte < 0x80)
         return byte >= 0x20 && byte != 0x7F && byte != '"' && byte != '\\' ? 1 : 0;
     const std::size_t length = utf8::sequence_length(value);
-    const bool c1_control = length == 2 && byte == 0xC2 && static_cast<unsigned char>(value[1]) < 0xA0;
-    return c1_control ? 0 : length;
+    return is_c1_control(value, length) ? 0 : length;
 }
 
 // Writes the escape for the character that starts `value`; returns how
@@ -106,7 +113,7 @@ std::size_t put_escape(message& out, std::string_view value) noexcept
     default:
         break;
     }
-    if (byte == 0xC2 && utf8::sequence_length(value) == 2) {
+    if (is_c1_control(value, utf8::sequence_length(value))) {
         put_hex(out, "\\u00", static_cast<unsigned char>(value[1]), 2);
         return 2;
     }
@@ -185,9 +192,8 @@ void printer::vprint(std::string_view format, std::span<const arg> args)
             break;
         format.remove_prefix(literal);
         const std::string_view verb = format.substr(0, 2);
-        if (verb.size() == 2 && next != args.end() && put_verb(out, verb[1], *next))
-            ++next;
-        else
+        const bool done = verb.size() == 2 && next != args.end() && put_verb(out, verb[1], *next++);
+        if (!done)
             out.put(verb);
         format.remove_prefix(verb.size());
     }

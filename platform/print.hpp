@@ -1,5 +1,6 @@
 // Formatted printing: each message is formatted whole into a fixed buffer
-// and handed to an output in one write.
+// and handed to an output in one write; one longer than the buffer goes in
+// buffer-sized pieces.
 #ifndef NAME_SEARCH_PLATFORM_PRINT_HPP
 #define NAME_SEARCH_PLATFORM_PRINT_HPP
 
@@ -15,6 +16,9 @@ namespace platform {
 
 using text = std::string_view;       // UTF-8 bytes and their length
 using texts = std::span<const text>; // an ordered list of texts
+
+// A message up to this many bytes goes to its output in one write.
+inline constexpr std::size_t message_buffer_size = 4096;
 
 // Where formatted bytes go.
 class output {
@@ -46,14 +50,20 @@ struct arg {
 namespace detail {
 
 template <class T>
+inline constexpr bool is_character = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> ||
+                                     std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
+                                     std::is_same_v<T, char32_t>;
+
+template <class T>
 consteval arg::kind kind_of()
 {
-    if constexpr (std::signed_integral<T>)
+    // A character is no number to print, and a null pointer no text.
+    if constexpr (std::signed_integral<T> && !is_character<T>)
         return arg::kind::integer;
-    else if constexpr (std::is_convertible_v<const T&, text>)
+    else if constexpr (std::is_convertible_v<const T&, text> && !std::is_null_pointer_v<T>)
         return arg::kind::text;
     else {
-        static_assert(std::is_convertible_v<const T&, texts>,
+        static_assert(std::is_convertible_v<const T&, texts> && !is_character<T>,
                       "print takes texts, lists of texts and signed integers");
         return arg::kind::texts;
     }
@@ -91,25 +101,18 @@ public:
                 continue;
             if (++at == text_.size())
                 format_error("a format must not end in a lone '%'");
+            const char verb = text_[at];
+            if (verb != 's' && verb != 'd' && verb != 'q')
+                format_error("the verbs are %s, %d and %q");
             if (next == kinds.size())
                 format_error("more verbs than arguments");
             const arg::kind given = kinds[next++];
-            switch (text_[at]) {
-            case 's':
-                if (given != arg::kind::text)
-                    format_error("%s takes a text");
-                break;
-            case 'd':
-                if (given != arg::kind::integer)
-                    format_error("%d takes a signed integer");
-                break;
-            case 'q':
-                if (given == arg::kind::integer)
-                    format_error("%q takes a text or a list of texts");
-                break;
-            default:
-                format_error("the verbs are %s, %d and %q");
-            }
+            if (verb == 's' && given != arg::kind::text)
+                format_error("%s takes a text");
+            if (verb == 'd' && given != arg::kind::integer)
+                format_error("%d takes a signed integer");
+            if (verb == 'q' && given == arg::kind::integer)
+                format_error("%q takes a text or a list of texts");
         }
         if (next != kinds.size())
             format_error("more arguments than verbs");
@@ -135,8 +138,8 @@ public:
         vprint(format.get(), list);
     }
 
-    // Unchecked: a verb without a fitting argument, and a lone '%',
-    // are printed as they stand.
+    // Unchecked: each verb takes the next argument, and one that gets none
+    // or one it cannot take is printed as it stands, as is a lone '%'.
     void vprint(std::string_view format, std::span<const arg> args);
 
     bool failed() const noexcept { return failed_; }

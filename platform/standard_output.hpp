@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Each write hands its bytes to the OS in one call, and writes the rest
-// when the OS takes only part of them or the call is interrupted.
+// Each write hands a message of up to message_buffer_size bytes to the OS
+// in one call, and writes the rest when the OS takes only part of it or the
+// call is interrupted.
 output& standard_output() noexcept;
 
 } // namespace platform

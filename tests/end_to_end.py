@@ -9,10 +9,13 @@ import fcntl
 import os
 import pty
 import re
+import select
+import signal
 import struct
 import subprocess
 import sys
 import termios
+import time
 import unittest
 
 COMMAND: list[str] = []
@@ -122,7 +125,12 @@ class Console(unittest.TestCase):
         # Wide enough that no line wraps.
         fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 50, 200, 0, 0))
         shown = b""
+        deadline = time.monotonic() + TIMEOUT
         while True:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([terminal], [], [], left)[0]:
+                os.kill(pid, signal.SIGKILL)
+                self.fail(f"no end of output within {TIMEOUT} seconds: {shown!r}")
             try:
                 chunk = os.read(terminal, 4096)
             except OSError:  # the terminal closed with the program's end

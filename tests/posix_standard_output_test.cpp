@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +68,64 @@ TEST(PosixStandardOutput, WritesEveryByteThroughASlowNonBlockingPipe)
     EXPECT_TRUE(taken);
     EXPECT_EQ(received.size(), sent.size());
     EXPECT_TRUE(received == sent);
+}
+
+// Reads `size` bytes, or fewer at the end of the input.
+std::string read_up_to(int fd, std::size_t size)
+{
+    std::string received;
+    char chunk[4096];
+    while (received.size() < size) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        received.append(chunk, static_cast<std::size_t>(n));
+    }
+    return received;
+}
+
+TEST(PosixStandardOutput, GoesOnAfterAnInterruptedWrite)
+{
+    // A handler installed without SA_RESTART makes a blocked write fail
+    // with EINTR instead of being resumed by the kernel.
+    struct sigaction interrupt {};
+    interrupt.sa_handler = [](int) {};
+    sigemptyset(&interrupt.sa_mask);
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGUSR1, &interrupt, &previous), 0);
+
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    // Fill the pipe, so that the write blocks before it takes a byte.
+    ASSERT_EQ(::fcntl(pipe_ends[1], F_SETFL, O_NONBLOCK), 0);
+    const std::string block(4096, 'f');
+    std::size_t filled = 0;
+    for (ssize_t n; (n = ::write(pipe_ends[1], block.data(), block.size())) > 0;)
+        filled += static_cast<std::size_t>(n);
+    ASSERT_EQ(::fcntl(pipe_ends[1], F_SETFL, 0), 0);
+
+    const std::string sent = "after the interruptions\n";
+    bool taken = false;
+    std::string received;
+    {
+        redirected_standard_output redirect(pipe_ends[1]);
+        std::thread writer([&taken, &sent] { taken = platform::standard_output().write(sent); });
+        for (int i = 0; i < 20; ++i) {
+            ::pthread_kill(writer.native_handle(), SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        // Make room, and let the write through.
+        received = read_up_to(pipe_ends[0], filled);
+        writer.join();
+    }
+    ::close(pipe_ends[1]);
+    received += read_up_to(pipe_ends[0], sent.size() + 1);
+    ::close(pipe_ends[0]);
+    ::sigaction(SIGUSR1, &previous, nullptr);
+
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(received.size(), filled + sent.size());
+    EXPECT_EQ(received.substr(filled), sent);
 }
 
 TEST(PosixStandardOutput, FailsWithoutDyingWhenTheReaderIsGone)

@@ -10,7 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/utf8.hpp"
 #include "recording_output.hpp"
 
 namespace {
@@ -113,12 +112,15 @@ TEST(Print, UncheckedFormatKeepsVerbsWithoutAFittingArgument)
 {
     recording_output out;
     platform::printer printer(out);
-    const platform::arg args[] = {platform::arg(text("a")), platform::arg(std::intmax_t{5})};
+    const text list[] = {"b"};
+    const platform::arg args[] = {platform::arg(text("a")), platform::arg(std::intmax_t{5}),
+                                  platform::arg(std::intmax_t{6}), platform::arg(platform::texts(list))};
 
-    printer.vprint("%d %s %x %s 100%", args);
+    printer.vprint("%s|%d|%s|%q|%x|%", args);
 
-    // %d cannot take the text, so the text is left for the %s after it.
-    EXPECT_EQ(out.all(), "%d a %x %s 100%");
+    // Each verb takes the next argument: %s cannot take 6, and nothing is
+    // left for %x.
+    EXPECT_EQ(out.all(), R"(a|5|%s|["b"]|%x|%)");
 }
 
 TEST(Print, HandsEachMessageToTheOutputInOneWrite)
@@ -136,10 +138,29 @@ TEST(Print, HandsEachMessageToTheOutputInOneWrite)
     EXPECT_FALSE(printer.failed());
 }
 
+TEST(Print, WritesAMessageAsLongAsItsBufferInOneWrite)
+{
+    constexpr std::size_t size = platform::message_buffer_size;
+    const std::string fits(size, 'a');
+    const std::string longer(size + 1, 'a');
+    struct scenario {
+        const std::string& message;
+        std::size_t writes;
+    };
+    for (const scenario& s : {scenario{fits, 1}, scenario{longer, 2}}) {
+        SCOPED_TRACE(s.message.size());
+        recording_output out;
+        platform::printer printer(out);
+        printer.print("%s", s.message);
+        EXPECT_EQ(out.writes.size(), s.writes);
+        EXPECT_EQ(out.all(), s.message);
+    }
+}
+
 TEST(Print, CutsAMessageLongerThanItsBufferBetweenCharacters)
 {
-    // Three-byte characters after one ASCII byte never line up with the
-    // buffer's end, so a careless cut would split one.
+    // "x€€" quoted is 11 bytes, so the buffer fills at every offset in
+    // turn and some cuts would fall inside a three-byte character.
     const std::vector<text> names(2000, "x€€");
     std::string expected = "[";
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -150,10 +171,12 @@ TEST(Print, CutsAMessageLongerThanItsBufferBetweenCharacters)
     platform::printer printer(out);
     printer.print("%q\n", platform::texts(names));
 
-    EXPECT_GT(out.writes.size(), 1U);
+    EXPECT_GT(out.writes.size(), 2U);
     EXPECT_EQ(out.all(), expected);
     for (const std::string& piece : out.writes) {
-        EXPECT_EQ(platform::utf8::complete_prefix(piece), piece.size());
+        EXPECT_LE(piece.size(), platform::message_buffer_size);
+        // No piece starts with a continuation byte, so none ended in the
+        // middle of a character.
         EXPECT_NE(static_cast<unsigned char>(piece.front()) & 0xC0U, 0x80U);
     }
 }

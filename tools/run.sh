@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh host
 cmake --preset default --log-level=WARNING
-cmake --build --preset default
+cmake --build --preset default --target name-search
 exec build/default/name-search

@@ -23,14 +23,13 @@ bool wait_until_writable() noexcept
 
 class posix_output final : public output {
 public:
-    posix_output() noexcept
-    {
-        // A reader that went away must fail the write, not kill the process.
-        (void)std::signal(SIGPIPE, SIG_IGN);
-    }
-
     bool write(std::string_view bytes) override
     {
+        if (!ready_) {
+            // A reader that went away must fail the write, not kill the process.
+            (void)std::signal(SIGPIPE, SIG_IGN);
+            ready_ = true;
+        }
         while (!bytes.empty()) {
             const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
             if (written > 0) {
@@ -44,10 +43,14 @@ public:
         }
         return true;
     }
+
+private:
+    bool ready_ = false;
 };
 
-// Made before main runs, so printing is ready when main starts.
-posix_output out;
+// Constant-initialized: ready before any code runs, whatever the order of
+// start-up.
+constinit posix_output out;
 
 } // namespace
 

@@ -7,7 +7,9 @@
 namespace platform {
 namespace {
 
-// A pipe or a file takes the UTF-8 bytes unchanged.
+// A pipe or a file takes the UTF-8 bytes unchanged. A write that takes
+// nothing, as a full non-blocking pipe's does, counts as failed rather than
+// spinning.
 bool write_bytes(HANDLE handle, std::string_view bytes) noexcept
 {
     while (!bytes.empty()) {
@@ -21,14 +23,16 @@ bool write_bytes(HANDLE handle, std::string_view bytes) noexcept
 }
 
 // A console shows UTF-16 whatever its code page, so the text goes to it
-// as UTF-16, in pieces that hold whole characters.
+// as UTF-16: a whole message in one call, anything longer in pieces that
+// hold whole characters.
 bool write_console(HANDLE handle, std::string_view bytes) noexcept
 {
-    constexpr std::size_t piece = 2048; // UTF-8 bytes; never more UTF-16 units than bytes
-    wchar_t wide[piece];
+    // UTF-8 never makes more UTF-16 units than it has bytes.
+    wchar_t wide[message_buffer_size];
+    constexpr int room = static_cast<int>(message_buffer_size);
     while (!bytes.empty()) {
-        const std::size_t size = utf8::complete_prefix(bytes.substr(0, piece));
-        const int units = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(size), wide, piece);
+        const std::size_t size = utf8::complete_prefix(bytes.substr(0, message_buffer_size));
+        const int units = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(size), wide, room);
         if (units <= 0)
             return false;
         for (const wchar_t* rest = wide; rest != wide + units;) {
@@ -55,7 +59,7 @@ public:
     }
 };
 
-windows_output out;
+constinit windows_output out;
 
 } // namespace
 
