@@ -69,12 +69,13 @@ void put_decimal(message& out, std::intmax_t value) noexcept
     out.put(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
 }
 
-void put_hex(message& out, std::string_view prefix, unsigned value, int digits) noexcept
+// An escape that ends in one byte as two hex digits: \xHH or \u00HH.
+void put_hex_escape(message& out, std::string_view prefix, unsigned char byte) noexcept
 {
     static constexpr char hex[] = "0123456789abcdef";
     out.put(prefix);
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-        out.put(hex[(value >> shift) & 0xFU]);
+    out.put(hex[byte >> 4U]);
+    out.put(hex[byte & 0xFU]);
 }
 
 // Whether a well-formed character of `length` bytes at the start of
@@ -114,10 +115,10 @@ std::size_t put_escape(message& out, std::string_view value) noexcept
         break;
     }
     if (is_c1_control(value, utf8::sequence_length(value))) {
-        put_hex(out, "\\u00", static_cast<unsigned char>(value[1]), 2);
+        put_hex_escape(out, "\\u00", static_cast<unsigned char>(value[1]));
         return 2;
     }
-    put_hex(out, "\\x", byte, 2);
+    put_hex_escape(out, "\\x", byte);
     return 1;
 }
 

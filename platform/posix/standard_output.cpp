@@ -25,10 +25,10 @@ class posix_output final : public output {
 public:
     bool write(std::string_view bytes) override
     {
-        if (!ready_) {
+        if (!sigpipe_ignored_) {
             // A reader that went away must fail the write, not kill the process.
             (void)std::signal(SIGPIPE, SIG_IGN);
-            ready_ = true;
+            sigpipe_ignored_ = true;
         }
         while (!bytes.empty()) {
             const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    bool ready_ = false;
+    bool sigpipe_ignored_ = false;
 };
 
 // Constant-initialized: ready before any code runs, whatever the order of
